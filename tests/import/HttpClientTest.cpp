@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -20,6 +23,37 @@
 namespace {
 
 using Response = TestHttpServer::Response;
+
+// A certificate no authority vouches for, made once for the tests (valid 2020 to 2120), and its key.
+const char* const SelfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWNT0joG7rk4YOZOy
+UqZ88ZemOv6eIQOsRbU/Jb52qV2hRANCAAQIts/MvMUe6NalJcnyaCHPc5qznjpu
+WvCpEeUkEFy/3KjPQFhnaCMo+JaXfhzJE+IkhGlBUqza3I/BtkhB5yA/
+-----END PRIVATE KEY-----
+)";
+const char* const SelfSignedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBLjCB1qADAgECAhR6TlyXlS/IYtvxR8KbbTg8yLWJajAKBggqhkjOPQQDAjAX
+MRUwEwYDVQQDDAx6aWVoYm94LXRlc3QwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAx
+MDEwMDAwMDBaMBcxFTATBgNVBAMMDHppZWhib3gtdGVzdDBZMBMGByqGSM49AgEG
+CCqGSM49AwEHA0IABAi2z8y8xR7o1qUlyfJoIc9zmrOeOm5a8KkR5SQQXL/cqM9A
+WGdoIyj4lpd+HMkT4iSEaUFSrNrcj8G2SEHnID8wCgYIKoZIzj0EAwIDRwAwRAIg
+HHrnxtGUtwtkjsjDw+Ale6IYM/78A1KzLcht7ytCllMCIDnUzgcccm4bd1AIGE+x
+Xlr+kwwET8ay8LassJtI6qKz
+-----END CERTIFICATE-----
+)";
+
+// Root reads and writes everywhere: for as long as the object lives the test acts as the ordinary user
+// "nobody" (65534). The saved set-user-ID stays root, so the effective ID can be switched back.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
+    ~AsOrdinaryUser() {
+        if (switched_ && ::seteuid(0) != 0) std::abort();
+    }
+
+private:
+    bool switched_;
+};
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -119,12 +153,40 @@ TEST_F(HttpClientTest, EveryFailureIsToldInGerman) {
     QFile::setPermissions(folder, lookIn | QFileDevice::WriteOwner);
     QDir(folder).mkdir(QStringLiteral("schreibgeschuetzt"));
     QDir(folder).mkdir(QStringLiteral("Tipp.txt"));
+    QDir(folder).mkdir(QStringLiteral("gesperrt"));
+    QFile::setPermissions(folder + QStringLiteral("gesperrt"), lookIn | QFileDevice::WriteOwner);
+    {
+        QFile locked(folder + QStringLiteral("gesperrt/ZahlenCH.dat"));
+        locked.open(QIODevice::WriteOnly);
+        locked.write(QByteArray(64, '\0'));
+    }
+    QFile::setPermissions(folder + QStringLiteral("gesperrt/ZahlenCH.dat"), QFileDevice::WriteOwner);
+    const QString longName = QString(256, QLatin1Char('x')); // longer than any file system allows
     const auto fails = [this](HttpRequest request) {
         QBuffer sink;
         sink.open(QIODevice::WriteOnly);
         http.get(request, sink);
     };
     const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort);
+    server.route("/seite", Response::html("<html><body>Ziehungen</body></html>"));
+    Response cut = Response::html("<html><body>Ziehungen");
+    cut.announcedLength = 4000;
+    server.route("/kurz", cut);
+    // A TLS server with the self-signed certificate.
+    QSslServer tls;
+    QSslConfiguration tlsConfig = QSslConfiguration::defaultConfiguration();
+    tlsConfig.setLocalCertificate(QSslCertificate(QByteArray(SelfSignedCertificate)));
+    tlsConfig.setPrivateKey(QSslKey(QByteArray(SelfSignedKey), QSsl::Ec));
+    tls.setSslConfiguration(tlsConfig);
+    ASSERT_TRUE(tls.listen(QHostAddress::LocalHost, 0));
+    // A proxy that takes the connection and never answers, and one that wants a password (the test
+    // server, which answers every request with 407).
+    QTcpServer silentProxy;
+    ASSERT_TRUE(silentProxy.listen(QHostAddress::LocalHost, 0));
+    TestHttpServer passwordProxy;
+    Response password = Response::error(407, "Proxy Authentication Required");
+    password.headers << qMakePair(QByteArray("Proxy-Authenticate"), QByteArray("Basic realm=\"Ziehbox\""));
+    passwordProxy.route("/seite", password);
     const struct {
         const char* name;
         std::function<void()> run;
@@ -153,22 +215,73 @@ TEST_F(HttpClientTest, EveryFailureIsToldInGerman) {
          },
          QStringLiteral("Die Verbindung zu \"%1\" wurde abgebrochen: 0.3 Sekunden lang kamen keine Daten.")
              .arg(server.url(QStringLiteral("/hang")))},
+        {"TLS failure",
+         [&] {
+             fails({QStringLiteral("https://127.0.0.1:%1/").arg(tls.serverPort()), {}, QStringLiteral("80")});
+         },
+         QStringLiteral("Die sichere Verbindung (TLS) zu \"127.0.0.1\" ist fehlgeschlagen.")},
+        {"connection closed early",
+         [&] {
+             fails({server.url(QStringLiteral("/kurz")), {}, QStringLiteral("80")});
+         },
+         QStringLiteral("Der Server \"127.0.0.1\" hat die Verbindung unerwartet geschlossen.")},
+        {"unknown proxy host",
+         [&] {
+             fails({server.url(QStringLiteral("/seite")), QStringLiteral("proxy.invalid"),
+                    QStringLiteral("3128")});
+         },
+         QStringLiteral("Der Proxy-Server \"proxy.invalid:3128\" wurde nicht gefunden.")},
+        {"proxy that never answers",
+         [&] {
+             fails({server.url(QStringLiteral("/seite")), QStringLiteral("127.0.0.1"),
+                    QString::number(silentProxy.serverPort())});
+         },
+         QStringLiteral(
+             "Die Verbindung zu \"%1\" über den Proxy-Server \"127.0.0.1:%2\" wurde abgebrochen: 0.3 "
+             "Sekunden lang kamen keine Daten.")
+             .arg(server.url(QStringLiteral("/seite")))
+             .arg(silentProxy.serverPort())},
+        {"proxy that wants a password",
+         [&] {
+             fails({server.url(QStringLiteral("/seite")), QStringLiteral("127.0.0.1"),
+                    QString::number(passwordProxy.port())});
+         },
+         QStringLiteral("Der Proxy-Server \"127.0.0.1:%1\" verlangt eine Anmeldung.")
+             .arg(passwordProxy.port())},
         {"read-only folder",
          [&] {
              QFile::setPermissions(folder + QStringLiteral("schreibgeschuetzt"), lookIn);
-             // Root writes everywhere: as an ordinary user for the moment of the write.
-             const bool root = ::geteuid() == 0;
-             if (root && ::seteuid(65534) != 0) return;
-             struct Back {
-                 bool root;
-                 ~Back() {
-                     if (root && ::seteuid(0) != 0) std::abort();
-                 }
-             } back{root};
+             const AsOrdinaryUser user;
              TextFile file(folder + QStringLiteral("schreibgeschuetzt/Tipp.txt"));
          },
          QStringLiteral("Keine Berechtigung, die Datei \"%1schreibgeschuetzt/Tipp.txt\" zu schreiben.")
              .arg(folder)},
+        {"unreadable file",
+         [&] {
+             const AsOrdinaryUser user;
+             DrawArchive(folder + QStringLiteral("gesperrt/")).scan();
+         },
+         QStringLiteral("Keine Berechtigung, die Datei \"%1gesperrt/ZahlenCH.dat\" zu lesen.").arg(folder)},
+        {"disk full",
+         [&] {
+             TextFile file(QStringLiteral("/dev/full"));
+             file.writeLine(QStringLiteral("1. Tipp"));
+             file.close();
+         },
+         QStringLiteral("Die Datei \"/dev/full\" konnte nicht vollständig geschrieben werden. Ist der "
+                        "Datenträger voll?")},
+        {"disk full while a page is stored",
+         [&] {
+             QFile full(QStringLiteral("/dev/full"));
+             full.open(QIODevice::WriteOnly);
+             http.get({server.url(QStringLiteral("/seite")), {}, QStringLiteral("80")}, full);
+         },
+         QStringLiteral("Die Datei \"/dev/full\" konnte nicht vollständig geschrieben werden. Ist der "
+                        "Datenträger voll?")},
+        {"missing folder", [&] { TextFile file(folder + QStringLiteral("fehlt/Tipp.txt")); },
+         QStringLiteral("Der Ordner für die Datei \"%1fehlt/Tipp.txt\" wurde nicht gefunden.").arg(folder)},
+        {"any other failure", [&] { TextFile file(folder + longName); },
+         QStringLiteral("Die Datei \"%1%2\" konnte nicht geschrieben werden.").arg(folder, longName)},
         {"missing file", [&] { DrawArchive(folder).scan(); },
          QStringLiteral("Die Datei \"%1ZahlenCH.dat\" wurde nicht gefunden.").arg(folder)},
         {"a folder where a file belongs", [&] { TextFile file(folder + QStringLiteral("Tipp.txt")); },
